@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "TestHttpServer.h"
 #include "Transfer.h"
+#include "TransferRules.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +55,45 @@ QByteArray binaryBody(int size)
     for (int i = 0; i < size; ++i)
         body[i] = char((i * 7 + i / 251) & 0xff);
     return body;
+}
+
+// What every coded response of the table decodes to.
+const QByteArray Decoded = "picture";
+
+// A zlib stream (HTTP's "deflate") and the gzip member around its raw deflate data.
+QByteArray deflated(const QByteArray &data)
+{
+    return qCompress(data).mid(4);
+}
+
+QByteArray gzipped(const QByteArray &data)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : data) {
+        crc ^= uchar(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    const QByteArray zlib = deflated(data);
+    QByteArray out("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    out += zlib.mid(2, zlib.size() - 6);
+    for (const quint32 v : {crc, quint32(data.size())})
+        for (int k = 0; k < 4; ++k)
+            out += char((v >> (8 * k)) & 0xff);
+    return out;
+}
+
+// A raw response of a GIF with the given coding headers; a chunked one is framed so.
+Response coded(const QByteArray &headers, const QByteArray &body)
+{
+    QByteArray framed = body;
+    if (headers.contains("chunked"))
+        framed = QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n0\r\n\r\n";
+    Response r = TestHttpServer::raw("HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\n" + headers +
+                                     "Connection: close\r\n\r\n" + framed);
+    r.headers = {{"Content-Type", "image/gif"}}; // what the test expects of it
+    return r;
 }
 
 Response with(Response r, Behaviour behaviour, const QByteArray &declaredLength = {})
@@ -99,6 +140,8 @@ private Q_SLOTS:
     void cancelInFlight();
     void settings_data();
     void settings();
+    void shownAddress_data();
+    void shownAddress();
 
 private:
     QString url(const char *path) const { return m_server->baseUrl() + QLatin1String(path); }
@@ -233,6 +276,21 @@ void TestTransfer::oneFetch_data()
     QTest::newRow("file address") << QString() << "file:///etc/passwd" << picture << "not an http address" << 0;
     QTest::newRow("empty address") << QString() << QString() << picture << "malformed address" << 0;
     QTest::newRow("no host") << QString() << "http:///pic01.jpg" << picture << "malformed address" << 0;
+    // Codings, as curl's own tests serve them: decoded although identity was asked for,
+    // or refused. The body of a row that succeeds is Decoded.
+    QTest::newRow("transfer coding gzip") << QString() << pic << coded("Transfer-Encoding: gzip\r\n", gzipped(Decoded)) << QString() << 1;
+    QTest::newRow("transfer codings gzip, chunked") << QString() << pic << coded("Transfer-Encoding: gzip, chunked\r\n", gzipped(Decoded)) << QString() << 1;
+    QTest::newRow("transfer coding after chunked") << QString() << pic << coded("Transfer-Encoding: chunked, another\r\n", Decoded) << broken << 1;
+    QTest::newRow("unknown transfer coding") << QString() << pic << coded("Transfer-Encoding: identityx\r\n", Decoded) << broken << 1;
+    QTest::newRow("content coding gzip") << QString() << pic << coded("Content-Encoding: gzip\r\n", gzipped(Decoded)) << QString() << 1;
+    QTest::newRow("content coding deflate") << QString() << pic << coded("Content-Encoding: deflate\r\n", deflated(Decoded)) << QString() << 1;
+    QTest::newRow("content codings deflate, gzip") << QString() << pic << coded("Content-Encoding: deflate, gzip\r\n", gzipped(deflated(Decoded))) << QString() << 1;
+    QTest::newRow("gzip that is none") << QString() << pic << coded("Content-Encoding: gzip\r\n", "\x1f\x8b\x08garbage") << broken << 1;
+    QTest::newRow("unknown content coding") << QString() << pic << coded("Content-Encoding: x-squash\r\n", Decoded) << "unknown content coding \"x-squash\"" << 1;
+    // What arrives is no HTTP at all.
+    QTest::newRow("HTTP/0.9 reply") << QString() << pic << TestHttpServer::raw("GIF89a picture bytes\r\n") << "not an HTTP response" << 1;
+    QTest::newRow("status line of garbage") << QString() << pic << TestHttpServer::raw("HTTP/1.1 OK 200\r\nContent-Length: 7\r\n\r\npicture") << "not an HTTP response" << 1;
+    QTest::newRow("status code of four digits") << QString() << pic << TestHttpServer::raw("HTTP/1.1 2000 OK\r\nContent-Length: 7\r\n\r\npicture") << "not an HTTP response" << 1;
     QTest::newRow("proxy without a port") << "127.0.0.1" << pic << picture << badProxy << 0;
     QTest::newRow("proxy port past 65535") << "127.0.0.1:65536" << pic << picture << badProxy << 0;
     QTest::newRow("proxy down") << refused << pic << picture << "proxy refused the connection" << 0;
@@ -258,6 +316,9 @@ void TestTransfer::oneFetch_data()
         row("one header line of a megabyte") << pic << TestHttpServer::raw(final.left(17) + "X-Long: " + QByteArray(1 << 20, 'l') + "\r\n\r\n") << "response head too large" << 1;
         row("head a byte at a time") << pic << with(longHead, Behaviour::Drip) << "timed out" << 1;
         row("body a byte at a time") << pic << with(picture, Behaviour::DripBody) << "timed out" << 1;
+        // A trickle that keeps the stall rule quiet: 10 KB a second where the window asks
+        // for 60 KiB a second (the minute's 60 KiB, in the test's short windows).
+        row("body that trickles") << pic << with(TestHttpServer::image(binaryBody(200000)), Behaviour::Trickle) << "timed out (too slow)" << 1;
     }
     // clang-format on
 }
@@ -294,8 +355,10 @@ void TestTransfer::oneFetch()
     const bool raw = served.behaviour == Behaviour::Raw;
     QCOMPARE(m_transfer->statusCode(), served.status);
     QCOMPARE(m_transfer->reasonPhrase(), QString::fromLatin1(served.reasonPhrase));
-    QVERIFY(m_body ==
-            (raw ? served.body.mid(served.body.lastIndexOf("\r\n\r\n") + 4) : served.body));
+    const bool codedBody = raw && served.body.contains("-Encoding:");
+    QVERIFY(m_body == (codedBody ? Decoded
+                       : raw     ? served.body.mid(served.body.lastIndexOf("\r\n\r\n") + 4)
+                                 : served.body));
     QCOMPARE(m_progress, m_body.isEmpty() ? -1 : m_body.size());
     const QString contentType = QString::fromLatin1(headerOf(served.headers, "Content-Type"));
     for (const char *name : {"Content-type", "CONTENT-TYPE", "content-type"})
@@ -339,6 +402,9 @@ void TestTransfer::keptConnection_data()
     QTest::newRow("full disk seen only at the flush") << first << FullDiskReason << second << QString() << 1 << 1;
     QTest::newRow("after a stall mid-body") << with(big, Behaviour::StallAfterHeaders) << "timed out" << second << QString() << 1 << 2;
     QTest::newRow("after bytes nobody asked for") << TestHttpServer::raw("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirstHTTP/1.1 200 OK\r\n\r\n") << QString() << second << QString() << 1 << 2;
+    Response forged = TestHttpServer::raw("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst");
+    forged.afterwards = "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: 6\r\n\r\nforged";
+    QTest::newRow("bytes on the idle connection") << forged << QString() << second << QString() << 1 << 2;
     // clang-format on
 }
 
@@ -360,6 +426,8 @@ void TestTransfer::keptConnection()
     fetch(url("/first.jpg"), fullDisk ? &disk : nullptr);
     QCOMPARE(m_reason, firstReason);
     QCOMPARE(m_transfer->sinkFailed(), fullDisk);
+    if (!first.afterwards.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->afterwardsSent(), 1, 10000);
 
     fetch(url("/second.jpg"));
     QCOMPARE(m_reason, reason);
@@ -435,6 +503,15 @@ void TestTransfer::settings_data()
     QTest::newRow("a lane shares the cookies and the connection") << "lane" << QByteArray() << with(&ConnectionOptions::cookieFile, cookies) << QString() << QByteArray("Cookie") << QByteArrayList{"login=secret", "login=secret; seen=yes", "login=secret"};
     QTest::newRow("cookie file that cannot be read") << QString() << QByteArray() << with(&ConnectionOptions::cookieFile, "%T/none.txt") << "could not read the cookie file: No such file or directory" << QByteArray() << QByteArrayList();
     QTest::newRow("tls: CA file that cannot be read") << "tls" << QByteArray() << with(&ConnectionOptions::caFile, "%T/none.pem") << "TLS error: could not read the CA file: No such file or directory" << QByteArray() << QByteArrayList();
+    QTest::newRow("no User-Agent when it is empty") << QString() << QByteArray() << with(&ConnectionOptions::userAgent, "") << QString() << QByteArray("User-Agent") << QByteArrayList(3, "");
+    QTest::newRow("User-Agent that would add a header") << QString() << QByteArray() << with(&ConnectionOptions::userAgent, "a\r\nX-Injected: 1") << "the User-Agent holds a control character" << QByteArray() << QByteArrayList();
+    QTest::newRow("Referer with a bare LF") << QString() << QByteArray() << with(&ConnectionOptions::referer, "http://a/\nX-Injected: 1") << "the Referer holds a control character" << QByteArray() << QByteArrayList();
+    // Files that would block open() for ever or fill the memory are refused unread.
+    QTest::newRow("cookie file that is a FIFO") << QString() << QByteArray() << with(&ConnectionOptions::cookieFile, "%T/fifo") << "could not read the cookie file: not a regular file" << QByteArray() << QByteArrayList();
+    QTest::newRow("cookie file over 64 MiB") << QString() << QByteArray() << with(&ConnectionOptions::cookieFile, "%T/huge") << "could not read the cookie file: larger than 64 MiB" << QByteArray() << QByteArrayList();
+    QTest::newRow("tls: CA file /dev/zero") << "tls" << QByteArray() << with(&ConnectionOptions::caFile, "/dev/zero") << "TLS error: could not read the CA file: not a regular file" << QByteArray() << QByteArrayList();
+    QTest::newRow("tls: CA file over 16 MiB") << "tls" << QByteArray() << with(&ConnectionOptions::caFile, "%T/huge") << "TLS error: could not read the CA file: larger than 16 MiB" << QByteArray() << QByteArrayList();
+    QTest::newRow("plain http needs no CA file") << QString() << QByteArray() << with(&ConnectionOptions::caFile, "%T/fifo") << QString() << QByteArray("Cookie") << QByteArrayList{"", "seen=yes", ""};
     QTest::newRow("tinyproxy with a login") << "tinyproxy" << QByteArray("ann:pw1") << login("ann", "pw1") << QString() << QByteArray("User-Agent") << agent;
     QTest::newRow("tinyproxy, wrong password") << "tinyproxy" << QByteArray("ann:pw1") << login("ann", "nope") << refusedLogin << QByteArray() << QByteArrayList();
     QTest::newRow("tinyproxy, no login given") << "tinyproxy" << QByteArray("ann:pw1") << ConnectionOptions() << noLogin << QByteArray() << QByteArrayList();
@@ -464,6 +541,10 @@ void TestTransfer::settings()
     QVERIFY(jar.open(QIODevice::WriteOnly));
     jar.write("# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tlogin\tsecret\n");
     jar.close();
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(), 0600) ==
+            0);
+    QFile huge(dir.filePath(QStringLiteral("huge"))); // sparse: no disk space taken
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(65 << 20));
     for (QString *path : {&options.cookieFile, &options.caFile})
         path->replace(QLatin1String("%T"), dir.path());
     if (options.caFile.isEmpty())
@@ -473,7 +554,9 @@ void TestTransfer::settings()
     picture.headers.append({QByteArray("Set-Cookie"), QByteArray("seen=yes; Path=/")});
     m_server->setDefaultResponse(picture);
     m_server->setKeepAlive(true);
-    const QString url = m_server->baseUrl() + QLatin1String("/gallery/pic01.jpg?n=1");
+    // A login in the address is never part of the Referer.
+    const QString url = QString(m_server->baseUrl() + QLatin1String("/gallery/pic01.jpg?n=1"))
+                            .replace(QLatin1String("://"), QLatin1String("://bob:SITEPW@"));
 
     std::unique_ptr<Transfer> other;
     if (lane) { // made before the session's first fetch, as a run makes its lanes
@@ -505,6 +588,28 @@ void TestTransfer::settings()
     // proxy keeps or not its own connections to the server.
     if (route != QLatin1String("tinyproxy"))
         QCOMPARE(m_server->connectionCount(), 1);
+}
+
+void TestTransfer::shownAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    // clang-format off
+    QTest::newRow("user and password") << "http://bob:SITEPW@x.org/g/pic1.jpg" << "http://***@x.org/g/pic1.jpg";
+    QTest::newRow("user only") << "https://bob@x.org:8080/p" << "https://***@x.org:8080/p";
+    QTest::newRow("an @ in the password") << "http://bob:a@b@x.org/" << "http://***@x.org/";
+    QTest::newRow("an @ in the path is no login") << "http://x.org/pic@2x.jpg?a=b@c" << "http://x.org/pic@2x.jpg?a=b@c";
+    QTest::newRow("proxy text without a scheme") << "ann:S3CRET@proxy:3128" << "***@proxy:3128";
+    QTest::newRow("no login") << "http://x.org/pic01.jpg" << "http://x.org/pic01.jpg";
+    // clang-format on
+}
+
+// What the status, the log and the JSON show of an address: never its password.
+void TestTransfer::shownAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    QCOMPARE(TransferRules::hideCredentials(address), shown);
 }
 
 QUILLOP_TEST_MAIN(TestTransfer)
